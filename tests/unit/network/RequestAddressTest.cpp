@@ -5,7 +5,7 @@
 
 using namespace Brivane;
 
-TEST(RequestAddressTest, TakesSecureAddresses)
+TEST(RequestAddressTest, AcceptsSecureAddresses)
 {
     for (const char* text : {"https://host", "HTTPS://host/path?query#part", "https://[::1]:8443/",
                              "https://host/a b", "https://host/\xe6\x96\xb0.bin"}) {
@@ -23,7 +23,7 @@ TEST(RequestAddressTest, RefusesOtherSchemes)
     }
 }
 
-TEST(RequestAddressTest, RefusesWhatIsNoAddress)
+TEST(RequestAddressTest, RefusesInvalidAddresses)
 {
     for (const char* text : {"", " ", "host", "/path", "//host/path", "https:", "https://",
                              "https:///path", "https://host:port/", "https://ho st/", "://"}) {
@@ -31,7 +31,7 @@ TEST(RequestAddressTest, RefusesWhatIsNoAddress)
     }
 }
 
-TEST(RequestAddressTest, TheLogHasNoSecretsOfIt)
+TEST(RequestAddressTest, TheAddressInTheLogHasNoSecrets)
 {
     EXPECT_EQ(RequestAddress::loggable(QUrl("https://user:word@host:1/path?token=1#part")),
               "https://host:1/path");
